@@ -33,8 +33,9 @@ int fail(const char* programPath, const char* reason) {
 }  // namespace
 
 int run(const char* programPath, std::string (*makeLine)()) {
-  // A closed pipe then shows as EPIPE and does not kill the process.
+  // A closed pipe or a limit on file size then fails the write and does not kill the process.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     writeOutput(makeLine() + '\n');
     return EXIT_SUCCESS;

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,15 @@ TEST(Program, FailsOnAFullDisk) {
 
 TEST(Program, FailsOnAClosedDescriptor) {
   expectOutcome(runProgram([] { close(STDOUT_FILENO); }), 1, writeFailure(EBADF));
+}
+
+TEST(Program, FailsBeyondTheLimitOnFileSize) {
+  const Outcome outcome = runProgram([] {
+    const rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    lseek(STDOUT_FILENO, 1000, SEEK_SET);
+  });
+  expectOutcome(outcome, 1, writeFailure(EFBIG));
 }
 
 TEST(Program, EndsSilentlyOnAPipeWhoseReaderHasGone) {
