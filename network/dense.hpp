@@ -11,7 +11,8 @@
 
 // Vectors and matrices are cheap handles to immutable numbers. An element-wise operation that is
 // given a temporary, and finds it to be the only handle to its numbers, writes the result over
-// them, since nobody can tell. So `a - scale(k, outer(u, w))` allocates once.
+// them, since nobody can tell. So `a - scale(k, outer(u, w))` allocates once. A handle that has
+// been passed with `std::move` may afterwards only be assigned to or destroyed.
 
 namespace xornet {
 

@@ -49,7 +49,7 @@ class Layer {
 /// made by `O`, or a chain cell, made by `chain`. It is immutable and cheap to copy.
 class Network {
  public:
-  /// The first layer.
+  /// The first layer. This reference and that of `rest` are good as long as the network is.
   [[nodiscard]] const Pending<Layer>& layer() const { return layer_; }
 
   /// The network behind the first layer; an output cell has none.

@@ -10,8 +10,8 @@
 
 namespace xornet::detail {
 
-/// The number of owners of an object, at first one. It is safe across threads, but pays for atomic
-/// instructions only once the process has started a second thread.
+/// The number of owners of an object, at first one. It is safe across threads, and does without
+/// atomic instructions while the C library vouches that there is only one thread.
 class OwnerCount {
  public:
   void add() {
