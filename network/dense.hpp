@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <utility>
 #include <vector>
@@ -24,11 +25,13 @@ inline constexpr std::int64_t maxDimension = INT32_MAX;
 /// The head of a single allocation, in which `size` doubles follow it.
 struct Block {
   static Block* allocate(std::size_t size) {
-    return ::new (::operator new(sizeof(Block) + size * sizeof(double))) Block{{}, size};
+    void* const memory = std::malloc(sizeof(Block) + size * sizeof(double));
+    if (memory == nullptr) throw std::bad_alloc();
+    return new (memory) Block{{}, size};
   }
 
-  /// Keeps `delete` from telling the heap that the allocation was the head alone.
-  static void operator delete(void* block) { ::operator delete(block); }
+  /// Makes `delete` the counterpart of `allocate`.
+  static void operator delete(void* block) { std::free(block); }
 
   double* entries() { return reinterpret_cast<double*>(this + 1); }
 

@@ -1,4 +1,5 @@
 // A program of its own, because it replaces the global `new` and `delete` to count allocations.
+// Each cell of a network holds at least one of those, so a network that is kept shows.
 
 #include <algorithm>
 #include <cstdlib>
