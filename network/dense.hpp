@@ -25,6 +25,7 @@ inline constexpr std::int64_t maxDimension = INT32_MAX;
 /// The head of a single allocation, in which `size` doubles follow it.
 struct Block {
   static Block* allocate(std::size_t size) {
+    if (size > PTRDIFF_MAX / sizeof(double)) throw std::bad_alloc();
     void* const memory = std::malloc(sizeof(Block) + size * sizeof(double));
     if (memory == nullptr) throw std::bad_alloc();
     return new (memory) Block{{}, size};

@@ -23,6 +23,11 @@ TEST(Dense, AMatrixMustBeFilledAndOfASizeThatBlasCanCount) {
   EXPECT_EQ(failure(INT32_MAX, 0, {}), "no failure");
 }
 
+TEST(Dense, ASizeWhoseBytesWouldWrapIsRefused) {
+  // The outer product of two vectors of 1.6e9 entries is as large as this.
+  EXPECT_THROW(detail::Storage::allocate(SIZE_MAX / sizeof(double) + 1), std::bad_alloc);
+}
+
 TEST(Dense, AOneEntryVectorActsAsANumber) {
   const struct {
     Numbers left, right, difference;
