@@ -48,7 +48,7 @@ class OwnerCount {
 
 /// A pointer that shares ownership of a `T`, which keeps the `OwnerCount` as its member `owners`.
 /// A training step on a small network spends much of its time passing handles around, and this one
-/// is much cheaper to make, copy and drop than `std::shared_ptr`.
+/// is half the size of `std::shared_ptr` and has no weak count to keep.
 template <class T>
 class Shared {
  public:

@@ -47,6 +47,7 @@ Layer descend(const Layer& layer, Gradient gradient, double rate) {
 }
 
 // That is all the mathematics. What follows puts it off until a new layer is read.
+// (Capturing as `x = x` drops the `const`, so that the closure is moved into place and not copied.)
 
 /// Reads every cell and its layer, from front to back, and counts them.
 std::size_t readLayers(const Network& network) {
