@@ -37,12 +37,9 @@ TEST(Forward, FeedsEachLayerToTheNext) {
 
 TEST(Forward, ReadsCellsThenLayersBackwardsThenTheInputAndOnlyThenComputes) {
   std::string log;
-  const Layer misfit = zeroLayer(2, 10);
-  const Network third = O(logged(log, "layer3", misfit));
-  const Network second = chain(logged(log, "layer2", misfit), logged(log, "cell3", third));
-  const Network first = chain(logged(log, "layer1", misfit), logged(log, "cell2", second));
+  const Network network = loggedChain(log, zeroLayer(2, 10));
   const Pending<Vector> input = logged(log, "input", vector({1, 2, 3}));
-  EXPECT_EQ(failureOf([&] { return forward(input, first); }),
+  EXPECT_EQ(failureOf([&] { return forward(input, network); }),
             "inconsistent dimensions in matrix product (1,3) x (2,10)");
   EXPECT_EQ(log, "cell2 cell3 layer3 layer2 layer1 input ");
 }

@@ -49,6 +49,13 @@ Pending<T> logged(std::string& log, const std::string& name, const T& value) {
   });
 }
 
+/// `layer` three times over, with each pending part logged: "layer1" to "layer3", "cell2", "cell3".
+inline Network loggedChain(std::string& log, const Layer& layer) {
+  const Network third = O(logged(log, "layer3", layer));
+  const Network second = chain(logged(log, "layer2", layer), logged(log, "cell3", third));
+  return chain(logged(log, "layer1", layer), logged(log, "cell2", second));
+}
+
 /// The layers of `network`, read from front to back.
 inline std::vector<Layer> layersOf(const Network& network) {
   std::vector<Layer> layers{network.layer().get()};

@@ -102,13 +102,10 @@ TEST(Train, SizesFailWhenALayerIsReadAndTheForwardPassFirst) {
 
 TEST(Train, ReadsEachPartOnlyWhenItIsNeeded) {
   std::string log;
-  const Layer layer = zeroLayer(1, 1);
-  const Network third = O(logged(log, "layer3", layer));
-  const Network second = chain(logged(log, "layer2", layer), logged(log, "cell3", third));
-  const Network first = chain(logged(log, "layer1", layer), logged(log, "cell2", second));
+  const Network network = loggedChain(log, zeroLayer(1, 1));
 
   const Network trained =
-      train(logged(log, "input", vector({1})), first, logged(log, "target", vector({1})), 1);
+      train(logged(log, "input", vector({1})), network, logged(log, "target", vector({1})), 1);
   EXPECT_EQ(std::exchange(log, ""), "layer1 ");
   trained.rest()->get();
   EXPECT_EQ(std::exchange(log, ""), "cell2 layer2 ");
