@@ -39,7 +39,8 @@ Outcome inChildProcess(const std::function<int()>& child) {
   if (pid == 0) {
     dup2(fileno(output), STDOUT_FILENO);
     dup2(fileno(errors), STDERR_FILENO);
-    std::signal(SIGPIPE, SIG_DFL);  // whatever the test runner has made of it
+    // A signal that the test runner ignores would otherwise stay ignored in the child.
+    for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_DFL);
     const int status = child();
     std::fflush(nullptr);
     std::_Exit(status);
