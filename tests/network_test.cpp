@@ -12,6 +12,14 @@ TEST(Layer, SharesItsFieldsAndChecksNoSizes) {
   EXPECT_EQ(nodes(L(b, w)).begin(), w.begin());
 }
 
+TEST(Layer, TheFieldsOfATemporaryOutliveIt) {
+  const auto layer = [] { return L(vector({1, 2}), matrix(1, 2, {3, 4})); };
+  const Vector& b = biases(layer());
+  const Matrix& w = nodes(layer());
+  EXPECT_EQ(numbers(b), (Numbers{1, 2}));
+  EXPECT_EQ(numbers(w), (Numbers{3, 4}));
+}
+
 TEST(Layer, IsComputedWholeAndBiasesFirst) {
   const Pending<Matrix> badNodes = failing<Matrix>("nodes");
   EXPECT_EQ(failureOf([&] { return L(failing<Vector>("biases"), badNodes); }), "biases");
